@@ -1,0 +1,23 @@
+// Start-up: the main window Frm1, centred, and the event loop until the
+// student confirms leaving. Nothing is read at start: no command line,
+// setting or file.
+#include "app/QtSetup.h"
+#include "platform/qt/QtPlatform.h"
+#include "windows/Forms.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    app::PrepareQt();
+    QApplication application(argc, argv);
+    app::LoadButtonTranslations(application);
+    // Windows are hidden, never closed, while the walkthrough goes on; the
+    // program ends only through a confirmed exit.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    qtplatform::QtPlatform platform;
+    windows::Forms forms(platform);
+    forms.Start();
+    return QApplication::exec();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Platform.h"
+#include "platform/qt/Twips.h"
+
+#include <QMargins>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qtplatform {
+
+class FormWidget;
+
+// The program's windowing platform on Qt Widgets. Geometry is converted at
+// the twips per pixel of the primary screen (or of the test's choosing).
+class QtPlatform final : public platform::Platform {
+public:
+    QtPlatform();
+    explicit QtPlatform(const Twips &twips);
+    ~QtPlatform() override;
+
+    platform::WindowId CreateWindow(const platform::WindowLayout &layout,
+                                    platform::WindowEvents &events) override;
+    void ShowWindow(platform::WindowId window) override;
+    void HideWindow(platform::WindowId window) override;
+    float OuterWidth(platform::WindowId window) override;
+    float OuterHeight(platform::WindowId window) override;
+    float ScreenWidth() override;
+    float ScreenHeight() override;
+    void MoveWindow(platform::WindowId window, float left, float top) override;
+    dialogue::MessageAnswer ShowMessage(const QString &text, dialogue::MessageStyle style,
+                                        const QString &caption) override;
+    void EndProgram() override;
+
+    FormWidget &Widget(platform::WindowId window) const;
+    const Twips &Scale() const { return twips_; }
+
+private:
+    struct Window {
+        std::unique_ptr<FormWidget> widget;
+        // The frame the window manager announced before the first show.
+        std::optional<QMargins> announcedFrame;
+    };
+    QMargins FrameOf(const Window &window) const;
+
+    Twips twips_;
+    std::vector<Window> windows_;
+};
+
+} // namespace qtplatform
