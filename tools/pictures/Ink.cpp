@@ -29,6 +29,12 @@ QList<QRect> inkLines(const QImage &image, int firstColumn)
     }
     if (!current.isNull())
         lines.append(current);
+    for (qsizetype i = lines.size() - 2; i >= 0; --i) {
+        if (lines.at(i).height() <= AccentRows) {
+            lines[i + 1] = lines.at(i + 1).united(lines.at(i));
+            lines.removeAt(i);
+        }
+    }
     return lines;
 }
 

@@ -12,6 +12,7 @@
 namespace pictures {
 
 constexpr int InkThreshold = 160;
+constexpr int AccentRows = 5; // the deepest run still taken for an accent
 
 inline bool isInk(QRgb pixel)
 {
@@ -19,8 +20,10 @@ inline bool isInk(QRgb pixel)
 }
 
 // The boxes of the text lines on a card, top to bottom: runs of rows holding
-// lettering, parted by rows without any. Columns before firstColumn are left
-// out (the bromide card's grey rule is not lettering).
+// lettering, parted by rows without any. A run too shallow to be a line is
+// an accent standing clear of low letters (the breve of "й" over "ной") and
+// joins the line below it. Columns before firstColumn are left out (the
+// bromide card's grey rule is not lettering).
 QList<QRect> inkLines(const QImage &image, int firstColumn = 0);
 
 } // namespace pictures
