@@ -64,10 +64,14 @@ xcb_window_t RootOf(xcb_connection_t *connection, xcb_window_t window)
 
 std::optional<QMargins> RequestFrameExtents(QWidget &window)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    // Other platforms may answer for the X11 interface too, with no
+    // connection behind it.
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return std::nullopt;
-    xcb_connection_t *connection = x11->connection();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return std::nullopt;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = RootOf(connection, id);
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
