@@ -6,7 +6,7 @@
 
 #include <QPainter>
 
-#include <algorithm>
+#include <utility>
 
 namespace pictures {
 

@@ -47,8 +47,8 @@ QFont tagFont(int pixelSize)
     return font;
 }
 
-// The centre of a tube of `width` starting at `left`, for centring its tag;
-// the tube's middle falls between two columns, the tag's on one.
+// Centres a tag under its tube; where the two widths differ by an odd
+// number of pixels the tag stands half a pixel off the middle.
 int tagLeft(int tubeLeft, int tubeWidth, int tagWidth)
 {
     return tubeLeft + (tubeWidth - tagWidth) / 2;
@@ -58,13 +58,16 @@ int tagLeft(int tubeLeft, int tubeWidth, int tagWidth)
 
 QImage paintNumberedTubes()
 {
+    // The same row of tubes, narrowed to this picture's width and moved up
+    // to leave room for the number tags; the tubes keep their height and
+    // level so that both pictures show the same tubes.
     const QSize size(568, 281);
     const qreal scale = qreal(size.width()) / 602.0;
     const int width = qRound(TubeWidth * scale);
     const int top = 20;
     const int level = top + LevelRow - TubeTop;
-    const QRect tagRows(0, 234, 0, 30);
-    const int tagWidth = 32;
+    const int tagTop = 234;
+    const QSize tagSize(32, 30);
 
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -73,7 +76,7 @@ QImage paintNumberedTubes()
     for (int i = 0; i < 6; ++i) {
         const int left = qRound(TubeLefts.at(i) * scale);
         paintTestTube(painter, QRect(left, top, width, TubeHeight), level, places().at(i).liquid);
-        const QRect tag(tagLeft(left, width, tagWidth), tagRows.top(), tagWidth, tagRows.height());
+        const QRect tag(QPoint(tagLeft(left, width, tagSize.width()), tagTop), tagSize);
         paintTag(painter, tag, {QString::number(i + 1)}, tagFont(20));
     }
     return image;
