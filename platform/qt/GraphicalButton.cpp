@@ -1,5 +1,6 @@
 #include "platform/qt/GraphicalButton.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -8,11 +9,22 @@ namespace qtplatform {
 GraphicalButton::GraphicalButton(const QString &caption, const QColor &face, QWidget *parent)
     : QPushButton(caption, parent), face_(face)
 {
-    // Outside a dialog a push button ignores Enter unless it is auto-default;
-    // that makes Enter press the focused button without making any button
-    // the window's default.
-    setAutoDefault(true);
+    // Not auto-default: Qt makes a focused auto-default button its window's
+    // default button (isDefault(), and so for screen readers). Enter is
+    // handled in keyPressEvent instead.
+    setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+void GraphicalButton::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button, as Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void GraphicalButton::paintEvent(QPaintEvent *)

@@ -12,6 +12,7 @@ public:
     GraphicalButton(const QString &caption, const QColor &face, QWidget *parent);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
