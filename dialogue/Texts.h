@@ -16,7 +16,7 @@ inline const QString kLeavingCaption = QStringLiteral("Выход из прог�
 // The box shown just before the program ends.
 inline const QString kProductCaption = QStringLiteral("Информация о продукте");
 inline const QString kProductText =
-    QStringLiteral("Программа создана её авторами для школьного практикума по химии");
+    QStringLiteral("Программа «Тубалон» создана её авторами");
 
 // A wrong observation in any reaction step.
 inline const QString kWrongReaction = QStringLiteral("Неправильная реакция");
