@@ -2,6 +2,7 @@
 // default button, caption and text, how Esc and the title-bar close answer
 // (or are refused), and the answer of each button. Each box is driven from a
 // short timer while ShowMessageBox waits in it, as a student would answer it.
+#include "TopLevels.h"
 #include "app/QtSetup.h"
 #include "dialogue/Message.h"
 #include "platform/qt/MessageBox.h"
@@ -132,15 +133,6 @@ MessageAnswer ShowAndAnswer(MessageStyle style, const QString &caption, const QS
     });
     poll.start();
     return qtplatform::ShowMessageBox(nullptr, kSpacedText, style, caption);
-}
-
-QList<QWidget *> VisibleTopLevels()
-{
-    QList<QWidget *> visible;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            visible << widget;
-    return visible;
 }
 
 } // namespace

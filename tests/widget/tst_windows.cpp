@@ -2,6 +2,7 @@
 // captions as the student sees them, keyboard focus and keys, and how the
 // pictures fit their controls. Each window is built by FormWidget from its
 // window class's layout, at 15 and at 12 twips per pixel.
+#include "TopLevels.h"
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/PictureBox.h"
@@ -218,15 +219,6 @@ bool Near(QRgb a, QRgb b, int tolerance)
 QImage Grab(QWidget &widget)
 {
     return widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QList<QWidget *> VisibleTopLevels()
-{
-    QList<QWidget *> visible;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->isVisible())
-            visible << widget;
-    return visible;
 }
 
 class RecordingEvents final : public platform::WindowEvents {
