@@ -1,6 +1,7 @@
 #include "platform/qt/FormWidget.h"
 
 #include "platform/qt/Colours.h"
+#include "platform/qt/FrameExtents.h"
 #include "platform/qt/GraphicalButton.h"
 #include "platform/qt/ImageControl.h"
 #include "platform/qt/OpaqueLabel.h"
@@ -50,6 +51,10 @@ FormWidget::FormWidget(const platform::WindowLayout &layout, platform::WindowEve
     setPalette(colours);
     resize(twips.ToPixels(layout.width), twips.ToPixels(layout.height));
 
+    // The frame depends on the window alone, not on its controls: the window
+    // manager works out its answer while they are built.
+    FrameQuery frameQuery(*this);
+
     std::multimap<int, QWidget *> focusable;
     for (const platform::Control &control : layout.controls) {
         QWidget *widget = AddControl(control, twips);
@@ -66,6 +71,8 @@ FormWidget::FormWidget(const platform::WindowLayout &layout, platform::WindowEve
     }
     if (!focusable.empty())
         focusable.begin()->second->setFocus(Qt::OtherFocusReason);
+
+    announcedFrame_ = frameQuery.Answer();
 }
 
 QWidget *FormWidget::AddControl(const platform::Control &control, const Twips &twips)

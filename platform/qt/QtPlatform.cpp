@@ -3,6 +3,7 @@
 #include "platform/qt/FormWidget.h"
 #include "platform/qt/FrameExtents.h"
 #include "platform/qt/MessageBox.h"
+#include "platform/qt/ScreenPlacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,23 +28,35 @@ QtPlatform::~QtPlatform() = default;
 platform::WindowId QtPlatform::CreateWindow(const platform::WindowLayout &layout,
                                             platform::WindowEvents &events)
 {
-    Window window{std::make_unique<FormWidget>(layout, events, twips_), std::nullopt};
-    window.announcedFrame = RequestFrameExtents(*window.widget);
-    windows_.push_back(std::move(window));
+    windows_.push_back({std::make_unique<FormWidget>(layout, events, twips_), std::nullopt});
     return static_cast<platform::WindowId>(windows_.size() - 1);
+}
+
+QtPlatform::Window &QtPlatform::At(platform::WindowId window)
+{
+    return windows_.at(static_cast<std::size_t>(window));
+}
+
+const QtPlatform::Window &QtPlatform::At(platform::WindowId window) const
+{
+    return windows_.at(static_cast<std::size_t>(window));
 }
 
 FormWidget &QtPlatform::Widget(platform::WindowId window) const
 {
-    return *windows_.at(static_cast<std::size_t>(window)).widget;
+    return *At(window).widget;
 }
 
 void QtPlatform::ShowWindow(platform::WindowId window)
 {
-    FormWidget &widget = Widget(window);
-    widget.show();
-    widget.raise();
-    widget.activateWindow();
+    Window &w = At(window);
+    w.widget->show();
+    if (w.screenPlace) {
+        PlaceInScreenPixels(*w.widget, *w.screenPlace);
+        w.screenPlace.reset();
+    }
+    w.widget->raise();
+    w.widget->activateWindow();
 }
 
 void QtPlatform::HideWindow(platform::WindowId window)
@@ -51,29 +64,37 @@ void QtPlatform::HideWindow(platform::WindowId window)
     Widget(window).hide();
 }
 
-QMargins QtPlatform::FrameOf(const Window &window) const
+QMargins QtPlatform::FrameOf(const FormWidget &widget) const
 {
-    const FormWidget &widget = *window.widget;
-    if (widget.isVisible())
-        return QMargins(widget.geometry().left() - widget.frameGeometry().left(),
-                        widget.geometry().top() - widget.frameGeometry().top(),
-                        widget.frameGeometry().right() - widget.geometry().right(),
-                        widget.frameGeometry().bottom() - widget.geometry().bottom());
-    return window.announcedFrame.value_or(QMargins());
+    if (!widget.isVisible())
+        return widget.AnnouncedFrame().value_or(QMargins());
+    if (auto current = CurrentFrameExtents(widget))
+        return *current;
+    // Off X11 only Qt knows the frame, rounded to its own pixels.
+    const QRect inner = widget.geometry();
+    const QRect outer = widget.frameGeometry();
+    return QMargins(twips_.ToScreenPixels(inner.left() - outer.left()),
+                    twips_.ToScreenPixels(inner.top() - outer.top()),
+                    twips_.ToScreenPixels(outer.right() - inner.right()),
+                    twips_.ToScreenPixels(outer.bottom() - inner.bottom()));
 }
 
+// The outer size is counted in screen pixels: the frame comes in them, and on
+// a screen of device pixel ratio 2 it need not be a whole number of Qt pixels.
 float QtPlatform::OuterWidth(platform::WindowId window)
 {
-    const Window &w = windows_.at(static_cast<std::size_t>(window));
-    const QMargins frame = FrameOf(w);
-    return twips_.FromPixels(w.widget->width() + frame.left() + frame.right());
+    const FormWidget &widget = Widget(window);
+    const QMargins frame = FrameOf(widget);
+    return twips_.FromScreenPixels(twips_.ToScreenPixels(widget.width()) + frame.left()
+                                   + frame.right());
 }
 
 float QtPlatform::OuterHeight(platform::WindowId window)
 {
-    const Window &w = windows_.at(static_cast<std::size_t>(window));
-    const QMargins frame = FrameOf(w);
-    return twips_.FromPixels(w.widget->height() + frame.top() + frame.bottom());
+    const FormWidget &widget = Widget(window);
+    const QMargins frame = FrameOf(widget);
+    return twips_.FromScreenPixels(twips_.ToScreenPixels(widget.height()) + frame.top()
+                                   + frame.bottom());
 }
 
 float QtPlatform::ScreenWidth()
@@ -88,12 +109,20 @@ float QtPlatform::ScreenHeight()
 
 void QtPlatform::MoveWindow(platform::WindowId window, float left, float top)
 {
-    const Window &w = windows_.at(static_cast<std::size_t>(window));
-    const QMargins frame = FrameOf(w);
-    // Qt places a created window by its client area, so the frame's own
-    // share goes on top of the outer position.
-    const QPoint client(twips_.ToPixels(left) + frame.left(), twips_.ToPixels(top) + frame.top());
-    w.widget->setGeometry(QRect(client, w.widget->size()));
+    Window &w = At(window);
+    const QMargins frame = FrameOf(*w.widget);
+    // Qt places a window by its client area, so the frame's own share goes
+    // on top of the outer position: in screen pixels, then to Qt's.
+    const double perScreenPixel = twips_.PerScreenPixel();
+    const QPointF client(left / perScreenPixel + frame.left(), top / perScreenPixel + frame.top());
+    w.widget->setGeometry(QRect((client / twips_.devicePixelRatio).toPoint(), w.widget->size()));
+    w.screenPlace.reset();
+    if (twips_.devicePixelRatio == 1.0)
+        return;
+    if (w.widget->isVisible())
+        PlaceInScreenPixels(*w.widget, client.toPoint());
+    else
+        w.screenPlace = client.toPoint();
 }
 
 dialogue::MessageAnswer QtPlatform::ShowMessage(const QString &text, dialogue::MessageStyle style,

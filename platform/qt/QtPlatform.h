@@ -4,6 +4,7 @@
 #include "platform/qt/Twips.h"
 
 #include <QMargins>
+#include <QPoint>
 
 #include <memory>
 #include <optional>
@@ -38,12 +39,18 @@ public:
     const Twips &Scale() const { return twips_; }
 
 private:
+    // The window's frame in screen pixels: as the window manager puts it
+    // now, or as it announced it before the first show.
+    QMargins FrameOf(const FormWidget &widget) const;
+
     struct Window {
         std::unique_ptr<FormWidget> widget;
-        // The frame the window manager announced before the first show.
-        std::optional<QMargins> announcedFrame;
+        // Where the client area goes, in screen pixels, once the window is
+        // shown, when Qt's pixels cannot say it exactly.
+        std::optional<QPoint> screenPlace;
     };
-    QMargins FrameOf(const Window &window) const;
+    Window &At(platform::WindowId window);
+    const Window &At(platform::WindowId window) const;
 
     Twips twips_;
     std::vector<Window> windows_;

@@ -11,6 +11,9 @@ import subprocess
 from dataclasses import dataclass
 
 _pyatspi = None
+# Screen pixels per accessible pixel: Qt 6.4 gives accessible extents in its
+# own pixels, which on a screen of device pixel ratio 2 are two screen pixels.
+_accessible_scale = 1
 
 
 def _atspi():
@@ -26,6 +29,8 @@ def use_session(desktop):
     for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
         os.environ[name] = desktop.env[name]
     os.environ["AT_SPI_BUS_ADDRESS"] = desktop.accessibility_bus
+    global _accessible_scale
+    _accessible_scale = desktop.device_pixel_ratio
     _atspi()
 
 
@@ -80,7 +85,7 @@ def _has(accessible, state):
 def _rect(accessible):
     pyatspi = _atspi()
     ext = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return (ext.x, ext.y, ext.width, ext.height)
+    return tuple(n * _accessible_scale for n in (ext.x, ext.y, ext.width, ext.height))
 
 
 def _walk(accessible):

@@ -127,6 +127,8 @@ class Desktop:
     def __init__(self, dpi, width=1280, height=1024):
         self.dpi = dpi
         self.screen = (width, height)
+        # Qt's scale on this screen: whole multiples of 96 DPI, rounded down.
+        self.device_pixel_ratio = max(1, dpi // 96)
         self.display = None
         self.env = None
         self._children = []  # Popen objects, each the leader of its own process group

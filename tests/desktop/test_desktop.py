@@ -505,6 +505,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", required=True)
     parser.add_argument("--dpi", type=int, required=True)
+    parser.add_argument("--screen", default="1280x1024",
+                        help="the X screen's size in pixels, WIDTHxHEIGHT")
     parser.add_argument("--shots", required=True)
     OPTIONS, rest = parser.parse_known_args()
     os.makedirs(OPTIONS.shots, exist_ok=True)
@@ -516,7 +518,8 @@ def main():
     warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
     # A ctest timeout or a Ctrl-C ends the run through the teardown below.
     signal.signal(signal.SIGTERM, signal.default_int_handler)
-    DESKTOP = desktop.Desktop(OPTIONS.dpi)
+    width, height = (int(n) for n in OPTIONS.screen.split("x"))
+    DESKTOP = desktop.Desktop(OPTIONS.dpi, width, height)
     ok = False
     try:
         DESKTOP.start()
