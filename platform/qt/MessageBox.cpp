@@ -33,7 +33,9 @@ struct StyleParts {
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton first;
-    MessageAnswer onDismiss; // Esc or close, where the box allows them
+    // Esc or close, where the box allows them, or the box ended from outside
+    // with no button pressed.
+    MessageAnswer onDismiss;
 };
 
 StyleParts PartsOf(MessageStyle style)
@@ -45,8 +47,10 @@ StyleParts PartsOf(MessageStyle style)
         return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                 QMessageBox::Yes, MessageAnswer::Cancel};
     case MessageStyle::YesNoQuestion:
+        // Never Yes without the student's word: Yes ends the program on a
+        // leaving question and takes the observation as seen on the others.
         return {QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
-                MessageAnswer::Yes};
+                MessageAnswer::No};
     case MessageStyle::OkInformation:
         break;
     }

@@ -11,7 +11,7 @@ namespace qtplatform {
 // caption as plain text, exactly; its buttons, icon and first-button default
 // come from the style. Esc and the title-bar close answer OK on OK-only
 // boxes and Cancel on Yes/No/Cancel; a Yes/No box can only be answered by
-// Yes or No.
+// Yes or No, and answers No if it is ended from outside without either.
 dialogue::MessageAnswer ShowMessageBox(QWidget *over, const QString &text,
                                        dialogue::MessageStyle style, const QString &caption);
 

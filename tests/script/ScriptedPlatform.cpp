@@ -98,6 +98,11 @@ void ScriptedPlatform::ShowWindow(platform::WindowId window)
     // Every window's Load centres it before it is first seen.
     if (shown.moves == 0)
         throw ScriptFault(std::string(shown.layout->name) + " shown before it was centred");
+    // One window at a time: a switch hides the window it leaves first.
+    for (const Window &other : windows_)
+        if (other.visible && &other != &shown)
+            throw ScriptFault(std::string(shown.layout->name) + " shown while "
+                              + other.layout->name + " is still visible");
     shown.visible = true;
 }
 

@@ -1,8 +1,8 @@
 // A stand-in for the windowing platform that runs the window scripts without a
 // display. Boxes are answered from a script, strictly: a box when no answer is
 // left, or an answer the box does not offer, fails the test at once (by
-// throwing out of the script); answers left over fail it at the end. Every box
-// is recorded with the windows that were visible while it was up, so a test
+// throwing out of the script), and so does showing a window while another is
+// still visible; answers left over fail it at the end. Every box is recorded with the windows that were visible while it was up, so a test
 // compares whole transcripts.
 #pragma once
 

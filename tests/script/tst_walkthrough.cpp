@@ -414,6 +414,13 @@ void tst_Walkthrough::strictScriptCatchesFaults()
         run.platform.Press("Frm1", "CmdExit");
         QVERIFY_THROWS_EXCEPTION(scripted::ScriptFault, run.platform.Press("Frm1", "CmndNach"));
     }
+    {
+        Run run; // a switch that shows the next window before it hides the one it leaves
+        QVERIFY_THROWS_EXCEPTION(scripted::ScriptFault, run.forms.frm2.Show());
+        run.forms.frm1.Hide();
+        run.forms.frm2.Show();
+        QCOMPARE(run.platform.Visible(), QStringList{"Frm2"});
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Walkthrough)

@@ -60,7 +60,9 @@ QWidget *KeyTarget(QMessageBox &box)
     return box.focusWidget() ? box.focusWidget() : &box;
 }
 
-// One student action on the box: a button's name, "Esc", "Enter" or "close".
+// One action on the box: a student's (a button's name, "Esc", "Enter" or
+// "close") or the box ended from outside with no button pressed ("reject",
+// "hide").
 void Act(QMessageBox &box, const QString &action, Seen &seen)
 {
     static const QMap<QString, QMessageBox::StandardButton> buttons{
@@ -75,6 +77,10 @@ void Act(QMessageBox &box, const QString &action, Seen &seen)
     } else if (action == QLatin1String("close")) {
         box.close();
         seen.openAfterDismissal << box.isVisible();
+    } else if (action == QLatin1String("reject")) {
+        box.reject();
+    } else if (action == QLatin1String("hide")) {
+        box.hide();
     } else if (action == QLatin1String("Enter")) {
         QTest::keyClick(KeyTarget(box), Qt::Key_Return);
     } else if (QAbstractButton *button = box.button(buttons.value(action, QMessageBox::NoButton))) {
@@ -253,6 +259,11 @@ void tst_MessageBox::answers_data()
     add("36: close is refused, then Yes", yn, {"close", "Yes"}, MessageAnswer::Yes, {true});
     add("36: Esc and close again and again, then No", yn, {"Esc", "close", "Esc", "close", "No"},
         MessageAnswer::No, {true, true, true, true});
+    // Ended with no answer, a Yes/No box answers No: nothing ends, nothing
+    // is taken for the right observation.
+    add("36: rejected from outside answers No", yn, {"reject"}, MessageAnswer::No);
+    add("36: hidden from outside answers No", yn, {"hide"}, MessageAnswer::No);
+    add("35: rejected from outside answers Cancel", ync, {"reject"}, MessageAnswer::Cancel);
 }
 
 // Each way of answering a box, and what it answers.
