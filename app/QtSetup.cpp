@@ -1,6 +1,7 @@
 #include "app/QtSetup.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,6 +32,16 @@ void LoadButtonTranslations(QApplication &application)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+void IdentifyToDesktop()
+{
+    // The same id names the installed desktop entry, metainfo and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.tubalon.Tubalon"));
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tubalon_%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 } // namespace app

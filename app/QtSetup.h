@@ -13,4 +13,10 @@ void PrepareQt();
 // translations.
 void LoadButtonTranslations(QApplication &application);
 
+// How the desktop knows the program: the id of its desktop entry, by which
+// docks and task bars match its windows to the menu entry, and the icon every
+// window and box carries in its title bar and task bar. The icon is embedded,
+// so it shows also where no icon theme holds it.
+void IdentifyToDesktop();
+
 } // namespace app

@@ -19,6 +19,7 @@ int main(int argc, char **argv)
     }
     QApplication application(argc, argv);
     app::LoadButtonTranslations(application);
+    app::IdentifyToDesktop();
     // Windows are hidden, never closed, while the walkthrough goes on; the
     // program ends only through a confirmed exit.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -14,6 +14,7 @@ if [[ "${1:-}" == "--tests" ]]; then
   packages+=(
     xvfb openbox xdotool x11-xserver-utils x11-utils imagemagick
     dbus dbus-x11 at-spi2-core python3 python3-pyatspi
+    desktop-file-utils appstream dpkg-dev   # validators and the .deb's Depends
     tesseract-ocr tesseract-ocr-rus   # reads the final picture's names back
     libxcb-damage0-dev libxcb-xtest0-dev   # the desktop benchmark's first-paint timer
   )

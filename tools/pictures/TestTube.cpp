@@ -5,15 +5,15 @@
 
 namespace pictures {
 
-void paintTestTube(QPainter &painter, const QRect &body, int levelRow, const QColor &liquid)
+void paintTestTube(QPainter &painter, const QRect &body, int levelRow, const QColor &liquid, int line)
 {
     // Filled rectangles rather than stroked ones: a stroked pen straddles
     // pixel edges, and these lines must sit on exact rows and columns.
-    const QRect inside = body.adjusted(1, 1, -1, -1);
+    const QRect inside = body.adjusted(line, line, -line, -line);
     painter.fillRect(body, Qt::black);
     painter.fillRect(inside, Qt::white);
-    painter.fillRect(QRect(QPoint(inside.left(), levelRow + 1), inside.bottomRight()), liquid);
-    painter.fillRect(QRect(inside.left(), levelRow, inside.width(), 1), Qt::black);
+    painter.fillRect(QRect(QPoint(inside.left(), levelRow + line), inside.bottomRight()), liquid);
+    painter.fillRect(QRect(inside.left(), levelRow, inside.width(), line), Qt::black);
 }
 
 void paintTag(QPainter &painter, const QRect &box, const QStringList &text, const QFont &font)
